@@ -18,21 +18,38 @@ struct FNameEntry
 
 uint32 HashIgnoreCase(FStringView Text)
 {
-	uint32 Hash = 2166136261u;
-	for (TCHAR Char : Text)
+	// Four lower-cased units per 64-bit step keep the multiply chain short for typical names.
+	uint64 Hash = 0x9E3779B97F4A7C15ull ^ Text.size();
+	SIZE_T Index = 0;
+	for (; Index + 4 <= Text.size(); Index += 4)
 	{
-		Hash = (Hash ^ FChar::ToLower(Char)) * 16777619u;
+		const uint64 Word = static_cast<uint64>(FChar::ToLower(Text[Index])) |
+		                    (static_cast<uint64>(FChar::ToLower(Text[Index + 1])) << 16) |
+		                    (static_cast<uint64>(FChar::ToLower(Text[Index + 2])) << 32) |
+		                    (static_cast<uint64>(FChar::ToLower(Text[Index + 3])) << 48);
+		Hash = (Hash ^ Word) * 0xFF51AFD7ED558CCDull;
+		Hash ^= Hash >> 29;
 	}
-	// Spread the low bits, which choose the shard and the slot.
-	Hash ^= Hash >> 15;
-	Hash *= 0x2c1b3c6du;
-	Hash ^= Hash >> 12;
-	return Hash;
+	for (; Index < Text.size(); ++Index)
+	{
+		Hash = (Hash ^ FChar::ToLower(Text[Index])) * 0xC4CEB9FE1A85EC53ull;
+	}
+	Hash ^= Hash >> 32;
+	return static_cast<uint32>(Hash);
+}
+
+// Names are usually looked up with the spelling they were added with; compare exactly first.
+bool SameName(FStringView Stored, FStringView Text)
+{
+	return Stored == Text || EqualsIgnoreCase(Stored, Text);
 }
 
 // The global name table. Entries live in fixed chunks that never move, so a name's text can be
-// read by index without a lock; the lookup from text to index is split into shards, each an
-// open-addressed table under its own mutex, so threads creating names rarely wait on each other.
+// read by index without a lock. The lookup from text to index is split into shards of
+// open-addressed slots; each slot packs the text's hash with its index, so a probe rarely touches
+// an entry. Readers probe without a lock; writers insert under the shard's mutex and publish each
+// slot atomically. A grown slot table replaces the old one, which is kept alive for readers that
+// may still be probing it.
 class FNamePool
 {
 public:
@@ -54,27 +71,17 @@ public:
 	{
 		const uint32 Hash = HashIgnoreCase(Text);
 		FShard& Shard = Shards[Hash % ShardCount];
-		std::lock_guard Lock(Shard.Mutex);
-		if (!Shard.Slots.empty())
+		const int32 Found = Probe(Shard.Table.load(std::memory_order_acquire), Hash, Text);
+		if (Found >= 0 || FindType == FNAME_Find)
 		{
-			const SIZE_T Mask = Shard.Slots.size() - 1;
-			for (SIZE_T Slot = (Hash / ShardCount) & Mask;; Slot = (Slot + 1) & Mask)
-			{
-				const int32 Found = Shard.Slots[Slot];
-				if (Found < 0)
-				{
-					break;
-				}
-				const FNameEntry& Entry = EntryAt(Found);
-				if (Entry.Hash == Hash && EqualsIgnoreCase(Entry.Text.View(), Text))
-				{
-					return Found;
-				}
-			}
+			return Found;
 		}
-		if (FindType == FNAME_Find)
+		std::lock_guard Lock(Shard.Mutex);
+		// Another thread may have added it since the probe.
+		const int32 Raced = Probe(Shard.Table.load(std::memory_order_relaxed), Hash, Text);
+		if (Raced >= 0)
 		{
-			return -1;
+			return Raced;
 		}
 		const int32 NewIndex = Store(Hash, Text);
 		Insert(Shard, Hash, NewIndex);
@@ -89,12 +96,48 @@ public:
 	int32 Num() const { return NumEntries.load(std::memory_order_acquire); }
 
 private:
+	// A slot holds the hash in its high half and index + 1 in its low half; 0 is empty.
+	using FSlot = std::atomic<uint64>;
+
+	struct FSlotTable
+	{
+		explicit FSlotTable(SIZE_T InCapacity) : Capacity(InCapacity), Slots(new FSlot[InCapacity]()) {}
+		SIZE_T Capacity;
+		std::unique_ptr<FSlot[]> Slots;
+	};
+
 	struct FShard
 	{
 		std::mutex Mutex;
-		std::vector<int32> Slots;
+		std::atomic<FSlotTable*> Table{nullptr};
+		std::vector<std::unique_ptr<FSlotTable>> Tables;
 		SIZE_T Used = 0;
 	};
+
+	int32 Probe(const FSlotTable* Table, uint32 Hash, FStringView Text) const
+	{
+		if (!Table)
+		{
+			return -1;
+		}
+		const SIZE_T Mask = Table->Capacity - 1;
+		for (SIZE_T Slot = (Hash / ShardCount) & Mask;; Slot = (Slot + 1) & Mask)
+		{
+			const uint64 Value = Table->Slots[Slot].load(std::memory_order_acquire);
+			if (Value == 0)
+			{
+				return -1;
+			}
+			if (static_cast<uint32>(Value >> 32) == Hash)
+			{
+				const int32 Index = static_cast<int32>(static_cast<uint32>(Value)) - 1;
+				if (SameName(EntryAt(Index).Text.View(), Text))
+				{
+					return Index;
+				}
+			}
+		}
+	}
 
 	int32 Store(uint32 Hash, FStringView Text)
 	{
@@ -113,34 +156,40 @@ private:
 		return Index;
 	}
 
-	void Insert(FShard& Shard, uint32 Hash, int32 Index)
+	static void Insert(FShard& Shard, uint32 Hash, int32 Index)
 	{
-		if ((Shard.Used + 1) * 4 > Shard.Slots.size() * 3)
+		FSlotTable* Table = Shard.Table.load(std::memory_order_relaxed);
+		if (!Table || (Shard.Used + 1) * 4 > Table->Capacity * 3)
 		{
-			std::vector<int32> Old = std::move(Shard.Slots);
-			Shard.Slots.assign(Old.empty() ? 64 : Old.size() * 2, -1);
-			Shard.Used = 0;
-			for (int32 Existing : Old)
+			auto Grown = std::make_unique<FSlotTable>(Table ? Table->Capacity * 2 : 64);
+			if (Table)
 			{
-				if (Existing >= 0)
+				for (SIZE_T Slot = 0; Slot < Table->Capacity; ++Slot)
 				{
-					Place(Shard, EntryAt(Existing).Hash, Existing);
+					const uint64 Value = Table->Slots[Slot].load(std::memory_order_relaxed);
+					if (Value != 0)
+					{
+						Place(*Grown, Value);
+					}
 				}
 			}
+			Table = Grown.get();
+			Shard.Tables.push_back(std::move(Grown));
+			Shard.Table.store(Table, std::memory_order_release);
 		}
-		Place(Shard, Hash, Index);
+		Place(*Table, (static_cast<uint64>(Hash) << 32) | static_cast<uint32>(Index + 1));
+		++Shard.Used;
 	}
 
-	static void Place(FShard& Shard, uint32 Hash, int32 Index)
+	static void Place(FSlotTable& Table, uint64 Value)
 	{
-		const SIZE_T Mask = Shard.Slots.size() - 1;
-		SIZE_T Slot = (Hash / ShardCount) & Mask;
-		while (Shard.Slots[Slot] >= 0)
+		const SIZE_T Mask = Table.Capacity - 1;
+		SIZE_T Slot = (static_cast<uint32>(Value >> 32) / ShardCount) & Mask;
+		while (Table.Slots[Slot].load(std::memory_order_relaxed) != 0)
 		{
 			Slot = (Slot + 1) & Mask;
 		}
-		Shard.Slots[Slot] = Index;
-		++Shard.Used;
+		Table.Slots[Slot].store(Value, std::memory_order_release);
 	}
 
 	std::mutex StoreMutex;
