@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Containers/UnrealString.h"
+#include "CoreTypes.h"
+#include "UObject/NameTypes.h"
+
+#include <vector>
+
+// One [Section] of a configuration file: a multimap from key to value that keeps the order in
+// which entries were added. Keys are names, so they compare ignoring letter case; values compare
+// case-sensitively.
+class CORE_API FConfigSection
+{
+public:
+	struct FEntry
+	{
+		FName Key;
+		FString Value;
+	};
+
+	// The value of the entry added last under Key; nullptr when the key has none.
+	const FString* Find(FName Key) const;
+	// Appends the values of every entry under Key, oldest first.
+	void MultiFind(FName Key, std::vector<FString>& OutValues) const;
+
+	// Always adds a new entry, even an identical one.
+	void Add(FName Key, const FString& Value);
+	// Adds the entry unless the key already holds this exact value.
+	void AddUnique(FName Key, const FString& Value);
+	// Makes Value the key's only entry, in the place of the key's first entry (at the end when new).
+	void Set(FName Key, const FString& Value);
+	// Removes every entry of the key.
+	void Remove(FName Key);
+	// Removes every entry of the key that holds this exact value.
+	void Remove(FName Key, const FString& Value);
+
+	int32 Num() const { return static_cast<int32>(Entries.size()); }
+	const std::vector<FEntry>& GetEntries() const { return Entries; }
+
+private:
+	std::vector<FEntry> Entries;
+};
