@@ -53,6 +53,18 @@ class ConfigLines : public ConfigCacheIni, public ::testing::WithParamInterface<
 
 const std::string Header = "[/Script/EngineSettings.GeneralProjectSettings]\n";
 
+// The text as UTF-16 little-endian with its byte-order mark (ASCII input only).
+std::string Utf16(const std::string& Ascii)
+{
+	std::string Bytes = "\xFF\xFE";
+	for (char Char : Ascii)
+	{
+		Bytes += Char;
+		Bytes += '\0';
+	}
+	return Bytes;
+}
+
 const FIniCase IniCases[] = {
     {"NoSection", "[/Script/Other]\nProjectVersion=1.4.2\n", u"ProjectVersion", {}},
     {"NoKey", Header + "ProjectName=VarnikGame\n", u"ProjectVersion", {}},
@@ -122,6 +134,7 @@ const FIniCase IniCases[] = {
      u"ProjectVersion",
      {"1"}},
     {"ByteOrderMark", "\xEF\xBB\xBF" + Header + "ProjectVersion=1\n", u"ProjectVersion", {"1"}},
+    {"Utf16WithByteOrderMark", Utf16(Header + "ProjectVersion=1.4.2\r\n"), u"ProjectVersion", {"1.4.2"}},
     {"NoFinalNewline", Header + "ProjectVersion=1.4.2", u"ProjectVersion", {"1.4.2"}},
     {"Utf8Value", Header + "ProjectVersion=\xC3\xA9t\xC3\xA9\n", u"ProjectVersion", {"\xC3\xA9t\xC3\xA9"}},
     {"UnknownTextDoesNotMatchNone", Header + "None=1\n", u"NeverSeenKeyName", {}},

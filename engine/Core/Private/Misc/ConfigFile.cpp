@@ -2,12 +2,10 @@
 
 #include "HAL/PlatformProcess.h"
 #include "Misc/App.h"
+#include "Misc/FileHelper.h"
 #include "Misc/Paths.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <string>
 #include <system_error>
 
 namespace
@@ -183,23 +181,18 @@ void FConfigFile::ProcessInputFileContents(FStringView Contents)
 
 bool FConfigFile::Combine(const FString& Path, FString& OutError)
 {
-	const std::string FullPath = FPaths::ConvertRelativePathToFull(Path).ToUtf8();
+	const FString FullPath = FPaths::ConvertRelativePathToFull(Path);
+	FString Text;
+	if (FFileHelper::LoadFileToString(Text, *FullPath))
+	{
+		ProcessInputFileContents(Text.View());
+		return true;
+	}
 	std::error_code Error;
-	if (!std::filesystem::exists(FullPath, Error) && !Error)
+	if (!std::filesystem::exists(FullPath.ToUtf8(), Error) && !Error)
 	{
 		return true;
 	}
-	std::ifstream File;
-	if (!Error && !std::filesystem::is_directory(FullPath, Error))
-	{
-		File.open(FullPath, std::ios::binary);
-	}
-	const std::string Bytes = File ? std::string(std::istreambuf_iterator<char>(File), {}) : std::string();
-	if (!File.is_open() || File.bad())
-	{
-		OutError = FString(TEXT("cannot read configuration file ")) + FString::FromUtf8(FullPath);
-		return false;
-	}
-	ProcessInputFileContents(FString::FromUtf8(Bytes).View());
-	return true;
+	OutError = FString(TEXT("cannot read configuration file ")) + FullPath;
+	return false;
 }

@@ -33,9 +33,9 @@ public:
 	// engine/Core/CONFIG.md.
 	void ProcessInputFileContents(FStringView Contents);
 
-	// Reads the ini file at Path (a relative path is taken from the executable's folder) as UTF-8
-	// and applies it. A missing file is no error and changes nothing; false with OutError when a
-	// file is there but cannot be read.
+	// Reads the ini file at Path (a relative path is taken from the executable's folder) through
+	// the file layer's text loader and applies it. A missing file is no error and changes nothing; false with OutError
+	// when a file is there but cannot be read.
 	bool Combine(const FString& Path, FString& OutError);
 
 	int32 NumSections() const { return static_cast<int32>(Sections.size()); }
