@@ -248,3 +248,125 @@ constexpr EPackageFlags operator|(EPackageFlags A, EPackageFlags B)
 
 // The flags a compiled-in class passes to its static-class getter.
 #define COMPILED_IN_FLAGS(TStaticFlags) (TStaticFlags | CLASS_Intrinsic)
+
+// A bool record's set-bit function is called on a zeroed block, not on a constructed object, to
+// find where the flag lies; for a polymorphic outer that block has no virtual table, which the
+// undefined-behaviour sanitizer's dynamic-type check would report. Generated set-bit functions
+// carry this attribute.
+#define BOOL_SETBIT_FUNCTION_ATTRIBUTE __attribute__((no_sanitize("vptr")))
+
+// Tag of the placement form by which the engine constructs an object in memory it has allocated.
+enum EInternal
+{
+	EC_InternalUseOnlyConstructor,
+};
+
+// Tag of the constructors that build the engine's own class objects before the object system runs.
+enum EStaticConstructor
+{
+	EC_StaticConstructor,
+};
+
+// The parameter by which a native thunk receives the address of its result slot.
+#define RESULT_DECL void* const Z_Param__Result
+
+// Declares and defines the thunk through which the script machine calls a native function.
+#define DECLARE_FUNCTION(func) static void func(UObject* Context, FFrame& Stack, RESULT_DECL)
+#define DEFINE_FUNCTION(func) void func(UObject* Context, FFrame& Stack, RESULT_DECL)
+
+// The members every reflected class declares. StaticClass builds the class object on its first
+// call and afterwards returns the cached one.
+#define DECLARE_CLASS(TClass, TSuperClass, TStaticFlags, TStaticCastFlags, TPackage, TRequiredAPI)                     \
+public:                                                                                                                \
+	using Super = TSuperClass;                                                                                         \
+	using ThisClass = TClass;                                                                                          \
+	using WithinClass = UObject;                                                                                       \
+	static constexpr EClassFlags StaticClassFlags = EClassFlags(TStaticFlags);                                         \
+	static constexpr EClassCastFlags StaticClassCastFlagsValue = EClassCastFlags(TStaticCastFlags);                    \
+	static constexpr const TCHAR* StaticPackageName = TPackage;                                                        \
+	TRequiredAPI static UClass* StaticClass();                                                                         \
+	static EClassCastFlags StaticClassCastFlags();                                                                     \
+	static const TCHAR* StaticPackage();                                                                               \
+	inline void* operator new(const size_t, EInternal* InMemory)                                                       \
+	{                                                                                                                  \
+		return InMemory;                                                                                               \
+	}                                                                                                                  \
+	inline void operator delete(void*, EInternal*) {}                                                                  \
+	inline void* operator new(const size_t InSize)                                                                     \
+	{                                                                                                                  \
+		return FMemory::Malloc(InSize);                                                                                \
+	}                                                                                                                  \
+	inline void operator delete(void* InMemory)                                                                        \
+	{                                                                                                                  \
+		FMemory::Free(InMemory);                                                                                       \
+	}
+
+// The internal-constructor callback of a class that declares a default constructor: the
+// initializer is not passed on, the constructor fetches it from the construction in progress.
+#define DEFINE_DEFAULT_CONSTRUCTOR_CALL(TClass)                                                                        \
+	static void __DefaultConstructor(const FObjectInitializer& X)                                                      \
+	{                                                                                                                  \
+		if (X.GetObj())                                                                                                \
+		{                                                                                                              \
+			new ((EInternal*)X.GetObj()) TClass;                                                                       \
+		}                                                                                                              \
+	}
+
+// The internal-constructor callback of a class constructed from the initializer.
+#define DEFINE_DEFAULT_OBJECT_INITIALIZER_CONSTRUCTOR_CALL(TClass)                                                     \
+	static void __DefaultConstructor(const FObjectInitializer& X)                                                      \
+	{                                                                                                                  \
+		if (X.GetObj())                                                                                                \
+		{                                                                                                              \
+			new ((EInternal*)X.GetObj()) TClass(X);                                                                    \
+		}                                                                                                              \
+	}
+
+// Defines the static-class getter of a reflected class. The reflected name is the class name
+// without its one-letter type prefix. Registration is queued separately, by the module.
+#define IMPLEMENT_CLASS(TClass, TClassCrc)                                                                             \
+	UClass* TClass::StaticClass()                                                                                      \
+	{                                                                                                                  \
+		static UClass* PrivateStaticClass = nullptr;                                                                   \
+		if (!PrivateStaticClass)                                                                                       \
+		{                                                                                                              \
+			GetPrivateStaticClassBody(                                                                                 \
+			    StaticPackage(), TEXT(#TClass) + 1, PrivateStaticClass, &TClass::StaticRegisterNatives##TClass,        \
+			    sizeof(TClass), TClass::StaticClassFlags, TClass::StaticClassCastFlags(), TClass::StaticConfigName(),  \
+			    &InternalConstructor<TClass>, &InternalVTableHelperCtorCaller<TClass>, &TClass::AddReferencedObjects,  \
+			    &TClass::Super::StaticClass, &TClass::WithinClass::StaticClass, false);                                \
+		}                                                                                                              \
+		return PrivateStaticClass;                                                                                     \
+	}                                                                                                                  \
+	EClassCastFlags TClass::StaticClassCastFlags()                                                                     \
+	{                                                                                                                  \
+		return StaticClassCastFlagsValue;                                                                              \
+	}                                                                                                                  \
+	const TCHAR* TClass::StaticPackage()                                                                               \
+	{                                                                                                                  \
+		return StaticPackageName;                                                                                      \
+	}                                                                                                                  \
+	static_assert(TClassCrc == TClassCrc, "The declaration hash is an integer constant")
+
+// The engine's own classes of "/Script/CoreUObject" are declared by hand with these two macros.
+// Each is constructed from an initializer and has no native functions.
+#define DECLARE_INTRINSIC_CLASS(TClass, TSuperClass, TStaticFlags, TStaticCastFlags)                                   \
+	DECLARE_CLASS(TClass, TSuperClass, COMPILED_IN_FLAGS(TStaticFlags), TStaticCastFlags, TEXT("/Script/CoreUObject"), \
+	              COREUOBJECT_API)                                                                                     \
+	static void StaticRegisterNatives##TClass() {}                                                                     \
+	DEFINE_DEFAULT_OBJECT_INITIALIZER_CONSTRUCTOR_CALL(TClass)
+
+// An engine class that C++ cannot instantiate: constructing one is a fatal error.
+#define DECLARE_ABSTRACT_INTRINSIC_CLASS(TClass, TSuperClass, TStaticFlags, TStaticCastFlags)                          \
+	DECLARE_CLASS(TClass, TSuperClass, COMPILED_IN_FLAGS(TStaticFlags), TStaticCastFlags, TEXT("/Script/CoreUObject"), \
+	              COREUOBJECT_API)                                                                                     \
+	static void StaticRegisterNatives##TClass() {}                                                                     \
+	static void __DefaultConstructor(const FObjectInitializer& X)                                                      \
+	{                                                                                                                  \
+		if (X.GetObj())                                                                                                \
+		{                                                                                                              \
+			FDebug::Fatal("An abstract engine class cannot be constructed.");                                          \
+		}                                                                                                              \
+	}
+
+#define IMPLEMENT_INTRINSIC_CLASS(TClass) IMPLEMENT_CLASS(TClass, 0)

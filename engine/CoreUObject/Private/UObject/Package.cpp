@@ -1,0 +1,34 @@
+#include "UObject/Package.h"
+
+#include "UObject/ObjectRedirector.h"
+#include "UObject/UObjectGlobals.h"
+
+IMPLEMENT_INTRINSIC_CLASS(UPackage);
+IMPLEMENT_INTRINSIC_CLASS(UObjectRedirector);
+
+UPackage* CreatePackage(UObject* InOuter, const TCHAR* PackageName)
+{
+	if (UPackage* Existing = FindPackage(InOuter, PackageName))
+	{
+		return Existing;
+	}
+	return NewObject<UPackage>(InOuter, UPackage::StaticClass(), FName(PackageName), RF_Public);
+}
+
+UPackage* FindPackage(UObject* InOuter, const TCHAR* PackageName)
+{
+	return static_cast<UPackage*>(
+	    StaticFindObjectFast(UPackage::StaticClass(), InOuter, FName(PackageName, FNAME_Find), false, false));
+}
+
+UPackage* GetTransientPackage()
+{
+	// Made on first use.
+	static UPackage* TransientPackage = nullptr;
+	if (!TransientPackage)
+	{
+		TransientPackage = CreatePackage(nullptr, TEXT("/Engine/Transient"));
+		TransientPackage->SetFlags(RF_Transient);
+	}
+	return TransientPackage;
+}
