@@ -5,6 +5,7 @@
 #include "Misc/ConfigCacheIni.h"
 #include "Misc/Paths.h"
 #include "Modules/ModuleManager.h"
+#include "UObject/CompiledInDefer.h"
 
 #include <filesystem>
 #include <system_error>
@@ -99,9 +100,10 @@ bool FEngineLoop::PreInit(int32 ArgC, const char* const* ArgV, FString& OutError
 		return false;
 	}
 
-	// Integration point for the object system (engine/CoreUObject, not yet part of the build):
-	// start it here with InitUObject() and build the classes queued during static initialisation
-	// with ProcessNewlyLoadedUObjects(), both from UObject/UObjectGlobals.h, before any module loads.
+	// The classes queued while static data was initialised become objects now, before any module
+	// is loaded by name: their packages, reflection data and default objects.
+	InitUObject();
+	ProcessNewlyLoadedUObjects();
 	return true;
 }
 
