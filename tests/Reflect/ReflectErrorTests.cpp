@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         FErrorCase{"NoBase", "UCLASS()\nclass UBad\n{\n\tGENERATED_BODY()\n};\n", 3, "must derive"},
         FErrorCase{"PrivateBase", "UCLASS()\nclass UBad : private UObject\n{\n\tGENERATED_BODY()\n};\n", 2,
                    "derive publicly"},
-        FErrorCase{"TwoBases", "UCLASS()\nclass UBad : public UObject, public IThing\n{\n\tGENERATED_BODY()\n};\n", 2,
+        FErrorCase{"TwoBases", "UCLASS()\nclass UBad : public UObject, public UOther\n{\n\tGENERATED_BODY()\n};\n", 2,
                    "exactly one class"},
         FErrorCase{"BadPrefix", "UCLASS()\nclass FBad : public UObject\n{\n\tGENERATED_BODY()\n};\n", 1,
                    "prefix 'A' or 'U'"},
@@ -151,7 +151,7 @@ TEST(ReflectErrors, SkipsMembersWithoutMarkers)
 class UInputComponent;
 struct FLoose { int32 A = 1; };
 UCLASS()
-class TEST_API USkips : public UObject
+class TEST_API USkips : public UObject, public ISkippable
 {
 	GENERATED_BODY()
 

@@ -290,9 +290,19 @@ private:
 		{
 			return false;
 		}
-		if (Peek().Is(","))
+		// Further bases may only be native interfaces, which the reflection does not describe.
+		while (Match(","))
 		{
-			return Fail(Peek(), "reflected class '" + Class.Name + "' must derive from exactly one class");
+			const FToken& Interface = Peek(1);
+			if (!Peek().Is("public") || !Interface.IsIdentifier() || Interface.Text.size() < 2 ||
+			    Interface.Text[0] != 'I' || Interface.Text[1] < 'A' || Interface.Text[1] > 'Z')
+			{
+				return Fail(Peek(), "reflected class '" + Class.Name +
+				                        "' must derive from exactly one class; further bases must be public native "
+				                        "interfaces (prefix I)");
+			}
+			Next();
+			Next();
 		}
 		if (!Expect("{", "after the base class of '" + Class.Name + "'"))
 		{
