@@ -1,5 +1,7 @@
 #include "UObjectHash.h"
 
+#include <algorithm>
+
 namespace
 {
 SIZE_T Mix(uint64 Key)
@@ -139,11 +141,18 @@ void FUObjectHashTables::Remove(UObjectBase* Object)
 void FUObjectHashTables::GetInners(const UObjectBase* Outer, std::vector<UObjectBase*>& Results, bool bIncludeNested)
 {
 	std::lock_guard Lock(Mutex);
-	const SIZE_T First = Results.size();
-	for (UObjectBase* Inner = Outer ? Outer->FirstInner : FirstTopLevel; Inner; Inner = Inner->NextSibling)
+	// Each outer's list holds its newest inner first; report them in the order they were placed.
+	auto AppendInnersOf = [&Results](UObjectBase* First)
 	{
-		Results.push_back(Inner);
-	}
+		const SIZE_T Start = Results.size();
+		for (UObjectBase* Inner = First; Inner; Inner = Inner->NextSibling)
+		{
+			Results.push_back(Inner);
+		}
+		std::reverse(Results.begin() + static_cast<std::ptrdiff_t>(Start), Results.end());
+	};
+	const SIZE_T First = Results.size();
+	AppendInnersOf(Outer ? Outer->FirstInner : FirstTopLevel);
 	if (!bIncludeNested)
 	{
 		return;
@@ -151,9 +160,6 @@ void FUObjectHashTables::GetInners(const UObjectBase* Outer, std::vector<UObject
 	// Breadth first: every object found is searched in turn for its own inners.
 	for (SIZE_T Index = First; Index < Results.size(); ++Index)
 	{
-		for (UObjectBase* Inner = Results[Index]->FirstInner; Inner; Inner = Inner->NextSibling)
-		{
-			Results.push_back(Inner);
-		}
+		AppendInnersOf(Results[Index]->FirstInner);
 	}
 }

@@ -70,7 +70,8 @@ T* FindObject(UObject* Outer, const TCHAR* Name, bool ExactClass = false)
 	return static_cast<T*>(StaticFindObject(T::StaticClass(), Outer, Name, ExactClass));
 }
 
-// The objects whose outer is Outer (with bIncludeNested, also those inside them).
+// The objects whose outer is Outer, in the order they were placed there (with bIncludeNested,
+// also those inside them, breadth first).
 COREUOBJECT_API void GetObjectsWithOuter(const UObject* Outer, std::vector<UObject*>& Results,
                                          bool bIncludeNested = true);
 
