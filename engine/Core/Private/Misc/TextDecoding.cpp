@@ -16,6 +16,20 @@ constexpr bool IsContinuation(uint8 Byte)
 	return (Byte & 0xC0) == 0x80;
 }
 
+// The code of a three-byte form in the low 24 bits of Word, first byte lowest; unchecked.
+constexpr uint32 ThreeByteCode(uint32 Word)
+{
+	return (Word & 0x0Fu) << 12 | (Word >> 2 & 0xFC0u) | (Word >> 16 & 0x3Fu);
+}
+
+// Not overlong, not a surrogate, neither U+FFFE nor U+FFFF.
+constexpr bool IsThreeByteCode(uint32 Code)
+{
+	return (Code - 0x800u < 0xD000u) | (Code - 0xE000u < 0x1FFEu);
+}
+
+static_assert(std::endian::native == std::endian::little, "eight-byte loads read the first byte lowest");
+
 // The length that a lead byte from C0 up announces, itself included.
 constexpr SIZE_T AnnouncedLength(uint8 Lead)
 {
@@ -88,6 +102,52 @@ SIZE_T FTextDecoding::DecodeUtf8(const uint8* Bytes, SIZE_T Count, TCHAR* Out, b
 				*Out++ = Lead;
 				++In;
 				break;
+			}
+			// The well-formed two- and three-byte characters of most non-ASCII text go straight through;
+			// everything else, malformed input included, takes the general way below.
+			if (Lead >= 0xC2 && Lead < 0xE0 && In + 2 <= Count && IsContinuation(Bytes[In + 1]))
+			{
+				*Out++ = static_cast<TCHAR>((Lead & 0x1Fu) << 6 | (Bytes[In + 1] & 0x3Fu));
+				In += 2;
+				continue;
+			}
+			if ((Lead & 0xF0) == 0xE0)
+			{
+				// Runs of them (CJK text) two at a time, from one eight-byte load.
+				const SIZE_T RunStart = In;
+				while (In + 8 <= Count)
+				{
+					uint64 Word;
+					std::memcpy(&Word, Bytes + In, sizeof(Word));
+					if ((Word & 0xC0C0F0C0C0F0ull) != 0x8080E08080E0ull)
+					{
+						break;
+					}
+					const uint32 First = ThreeByteCode(static_cast<uint32>(Word));
+					const uint32 Second = ThreeByteCode(static_cast<uint32>(Word >> 24));
+					if (!(IsThreeByteCode(First) & IsThreeByteCode(Second)))
+					{
+						break;
+					}
+					const uint32 Pair = First | Second << 16;
+					std::memcpy(Out, &Pair, sizeof(Pair));
+					Out += 2;
+					In += 6;
+				}
+				if (In != RunStart)
+				{
+					continue;
+				}
+				if (In + 3 <= Count && IsContinuation(Bytes[In + 1]) && IsContinuation(Bytes[In + 2]))
+				{
+					const uint32 Code = ThreeByteCode(Lead | Bytes[In + 1] << 8 | Bytes[In + 2] << 16);
+					if (IsThreeByteCode(Code))
+					{
+						*Out++ = static_cast<TCHAR>(Code);
+						In += 3;
+						continue;
+					}
+				}
 			}
 			if (Lead < 0xC0)
 			{

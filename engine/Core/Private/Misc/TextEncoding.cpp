@@ -1,5 +1,17 @@
 #include "Misc/TextEncoding.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace
+{
+constexpr uint8 ToAnsiChar(TCHAR Char)
+{
+	return Char > 0x7F ? uint8('?') : static_cast<uint8>(Char);
+}
+} // namespace
+
 bool FTextEncoding::IsAscii(const TCHAR* Text, SIZE_T Count)
 {
 	// Blocks without an early exit inside, so that the compiler can vectorise them.
@@ -22,9 +34,29 @@ bool FTextEncoding::IsAscii(const TCHAR* Text, SIZE_T Count)
 
 void FTextEncoding::ToAnsi(const TCHAR* Text, SIZE_T Count, uint8* Out)
 {
-	for (SIZE_T Index = 0; Index < Count; ++Index)
+	SIZE_T Index = 0;
+#if defined(__SSE2__)
+	// Sixteen characters at a time while they are 7-bit, one by one in a block that is not.
+	const __m128i High = _mm_set1_epi16(static_cast<short>(0xFF80));
+	for (; Index + 16 <= Count; Index += 16)
 	{
-		Out[Index] = Text[Index] > 0x7F ? uint8('?') : static_cast<uint8>(Text[Index]);
+		const __m128i First = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Text + Index));
+		const __m128i Second = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Text + Index + 8));
+		const __m128i Beyond = _mm_and_si128(_mm_or_si128(First, Second), High);
+		if (_mm_movemask_epi8(_mm_cmpeq_epi16(Beyond, _mm_setzero_si128())) == 0xFFFF)
+		{
+			_mm_storeu_si128(reinterpret_cast<__m128i*>(Out + Index), _mm_packus_epi16(First, Second));
+			continue;
+		}
+		for (SIZE_T Offset = 0; Offset < 16; ++Offset)
+		{
+			Out[Index + Offset] = ToAnsiChar(Text[Index + Offset]);
+		}
+	}
+#endif
+	for (; Index < Count; ++Index)
+	{
+		Out[Index] = ToAnsiChar(Text[Index]);
 	}
 }
 
