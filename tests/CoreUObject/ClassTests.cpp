@@ -133,6 +133,15 @@ INSTANTIATE_TEST_SUITE_P(Class, BoolLayout,
                                          FBoolCase{"bBitA", offsetof(UTestObject, bNative) + 1, 0x01},
                                          FBoolCase{"bBitB", offsetof(UTestObject, bNative) + 1, 0x02}));
 
+TEST(Class, ASubclassReferenceAdmitsOnlyItsBaseAndDerivedClasses)
+{
+	TSubclassOf<UTestObject> Kind = UTestDerived::StaticClass();
+	EXPECT_EQ(Kind.Get(), UTestDerived::StaticClass());
+	Kind = UPackage::StaticClass();
+	EXPECT_EQ(Kind.Get(), nullptr);
+	static_assert(sizeof(TSubclassOf<UTestObject>) == sizeof(UClass*), "held by a class property");
+}
+
 TEST(Class, TheVectorStructureIsDescribed)
 {
 	UScriptStruct* Vector = Z_Construct_UScriptStruct_FVector();

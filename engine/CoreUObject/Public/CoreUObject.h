@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "Templates/SubclassOf.h"
 #include "UObject/Class.h"
 #include "UObject/CodeGen.h"
 #include "UObject/CompiledInDefer.h"

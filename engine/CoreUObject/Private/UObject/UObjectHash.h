@@ -48,7 +48,6 @@ public:
 	}
 
 	void GetInners(const UObjectBase* Outer, std::vector<UObjectBase*>& Results, bool bIncludeNested);
-	int32 Num() const { return NumObjects; }
 
 private:
 	FUObjectHashTables();

@@ -53,7 +53,6 @@ public:
 	void Register(const TCHAR* PackageName);
 	// Completes this object's pending registration now, if it has one.
 	void ForceRegistration();
-	bool IsRegistered() const { return bHashed; }
 
 private:
 	friend class FUObjectHashTables;
