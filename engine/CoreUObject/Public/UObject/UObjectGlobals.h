@@ -5,8 +5,9 @@
 #include "UObject/ObjectInitializer.h"
 #include "UObject/Package.h"
 
-// In the place of an outer: look in every package.
-#define ANY_PACKAGE ((UPackage*)-1)
+// In the place of an outer: look in every package. A UObject* made from the address itself, so
+// that passing and comparing it never converts a pointer that points at no object.
+#define ANY_PACKAGE (reinterpret_cast<UObject*>(~static_cast<UPTRINT>(0)))
 
 // True while the engine makes its initial load; the launch code clears it once start-up is done.
 extern COREUOBJECT_API bool GIsInitialLoad;
