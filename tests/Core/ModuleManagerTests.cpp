@@ -93,7 +93,7 @@ TEST(ModuleManager, LoadRunsStartupAndAnnouncesTheModule)
 {
 	GEvents.clear();
 	std::vector<std::string> Announced;
-	FModuleManager::Get().OnModulesChanged().AddLambda(
+	const FDelegateHandle Handle = FModuleManager::Get().OnModulesChanged().AddLambda(
 	    [&Announced](FName Name, EModuleChangeReason Reason)
 	    {
 		    if (Reason == EModuleChangeReason::ModuleLoaded)
@@ -103,6 +103,7 @@ TEST(ModuleManager, LoadRunsStartupAndAnnouncesTheModule)
 	    });
 	FModuleManager::Get().RegisterStaticallyLinkedModule(FName("Announced"), Factory("Announced"));
 	FModuleManager::Get().LoadModule(FName("Announced"));
+	FModuleManager::Get().OnModulesChanged().Remove(Handle);
 	EXPECT_EQ(GEvents, std::vector<std::string>{"startup Announced"});
 	ASSERT_FALSE(Announced.empty());
 	EXPECT_EQ(Announced.back(), "Announced");

@@ -60,11 +60,12 @@ public:
 
 	FNamePool() { FindOrAdd(u"None", FNAME_Add); }
 
-	// Created on first use, so names can be made from any static initialiser.
+	// Created on first use, so names can be made from any static initialiser, and never destroyed,
+	// so they stay valid in static destructors too.
 	static FNamePool& Get()
 	{
-		static FNamePool Pool;
-		return Pool;
+		static FNamePool* const Pool = new FNamePool();
+		return *Pool;
 	}
 
 	int32 FindOrAdd(FStringView Text, EFindName FindType)
