@@ -215,7 +215,25 @@ TEST_F(VarnikGame, WithoutArgumentRunsTheSampleProjectsDemo)
 	const FChildResult Result = Run({}, Script);
 	EXPECT_EQ(Result.ExitCode, 0) << Result.Err;
 	EXPECT_TRUE(ErrorLines(Result.Err).empty()) << Result.Err;
-	EXPECT_TRUE(Result.Out.starts_with("frame 3\n")) << Result.Out;
+	// The demo shows the jump from the key press to the landing, and a press that does not jump.
+	EXPECT_NE(Result.Out.find("player.bPressedJump=True\n"), std::string::npos) << Result.Out;
+	EXPECT_NE(Result.Err.find("player left the ground"), std::string::npos) << Result.Err;
+	EXPECT_NE(Result.Err.find("player reached the ground"), std::string::npos) << Result.Err;
+	EXPECT_NE(Result.Out.find("player.IsConnected=True\npress SpaceBar\nframe 91\nplayer.bPressedJump=False\n"),
+	          std::string::npos)
+	    << Result.Out;
+}
+
+TEST_F(VarnikGame, JumpKeyPressedReachesTheCharacterUnlessConnected)
+{
+	const FChildResult Free = Run({}, "press SpaceBar\ntick\nget player.bPressedJump\n");
+	EXPECT_EQ(Free.ExitCode, 0) << Free.Err;
+	EXPECT_NE(Free.Out.find("player.bPressedJump=True\n"), std::string::npos) << Free.Out;
+
+	const FChildResult Connected =
+	    Run({}, "set player.IsConnected True\npress SpaceBar\ntick\nget player.bPressedJump\n");
+	EXPECT_EQ(Connected.ExitCode, 0) << Connected.Err;
+	EXPECT_NE(Connected.Out.find("player.bPressedJump=False\n"), std::string::npos) << Connected.Out;
 }
 
 TEST_F(VarnikGame, PromptsOnlyOnATerminal)

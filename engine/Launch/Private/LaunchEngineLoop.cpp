@@ -6,6 +6,7 @@
 #include "Misc/Paths.h"
 #include "Modules/ModuleManager.h"
 #include "UObject/CompiledInDefer.h"
+#include "UObject/UObjectGlobals.h"
 
 #include <filesystem>
 #include <system_error>
@@ -133,6 +134,8 @@ bool FEngineLoop::Init(FString& OutError)
 		}
 		bClientStarted = true;
 	}
+	// Start-up is over: later objects are no longer announced to the package loader.
+	GIsInitialLoad = false;
 	return true;
 }
 

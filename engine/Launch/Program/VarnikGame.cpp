@@ -1,4 +1,5 @@
 #include "Host/HostSession.h"
+#include "HostGame.h"
 #include "LaunchEngineLoop.h"
 
 #include <iostream>
@@ -10,6 +11,7 @@
 int main(int ArgC, char* ArgV[])
 {
 	FEngineLoop EngineLoop;
+	EngineLoop.SetClient(&FHostGame::Get());
 	FString Error;
 	if (!EngineLoop.PreInit(ArgC, ArgV, Error) || !EngineLoop.Init(Error))
 	{
