@@ -1,5 +1,8 @@
 #include "Components/InputComponent.h"
 #include "Engine/World.h"
+#include "GameFramework/CharacterMovementComponent.h"
+#include "GameFramework/PlayerController.h"
+#include "GameFramework/PlayerInput.h"
 #include "GameTestEnvironment.h"
 #include "MyCharacter.h"
 #include "UObject/Class.h"
@@ -117,3 +120,67 @@ INSTANTIATE_TEST_SUITE_P(Jump, FJumpRuleTest,
                                          FJumpCase{"ReleaseClears", true, false, IE_Released, false},
                                          FJumpCase{"ReleaseWhileConnectedStillClears", true, true, IE_Released, false}),
                          [](const testing::TestParamInfo<FJumpCase>& Info) { return Info.param.Name; });
+
+namespace
+{
+// The character possessed by a local player whose "Jump" is the space bar, ticked frame by frame.
+class FPlayerJumpTest : public FMyCharacterTest
+{
+protected:
+	void SetUp() override
+	{
+		FMyCharacterTest::SetUp();
+		Controller = World->SpawnActor<APlayerController>();
+		ASSERT_NE(Controller, nullptr);
+		FInputActionKeyMapping Mapping;
+		Mapping.ActionName = FName("Jump");
+		Mapping.Key = FKey(TEXT("SpaceBar"));
+		Controller->GetPlayerInput()->AddActionMapping(Mapping);
+		Controller->Possess(Character);
+		World->BeginPlay();
+	}
+
+	void Key(EInputEvent Event, int32 Frames = 1)
+	{
+		Controller->InputKey(FKey(TEXT("SpaceBar")), Event);
+		Tick(Frames);
+	}
+	void Tick(int32 Frames)
+	{
+		for (int32 Frame = 0; Frame < Frames; ++Frame)
+		{
+			World->Tick(1.0f / 60.0f);
+		}
+	}
+	bool IsOnGround() const { return Character->GetCharacterMovement()->IsMovingOnGround(); }
+
+	APlayerController* Controller = nullptr;
+};
+} // namespace
+
+TEST_F(FPlayerJumpTest, PressJumpsOnceAndLandsWhileReleaseClearsTheRequest)
+{
+	Key(IE_Pressed);
+	EXPECT_TRUE(Character->bPressedJump);
+	EXPECT_FALSE(IsOnGround());
+	Tick(120);
+	EXPECT_TRUE(IsOnGround()) << "one press, one jump, back on the ground";
+	EXPECT_TRUE(Character->bPressedJump) << "only a release clears the request";
+	Key(IE_Released);
+	EXPECT_FALSE(Character->bPressedJump);
+}
+
+TEST_F(FPlayerJumpTest, UnmarkingConnectedWhileTheKeyIsHeldStartsNoJumpButTheNextPressDoes)
+{
+	Character->IsConnected = true;
+	Key(IE_Pressed);
+	Character->IsConnected = false;
+	Tick(10);
+	EXPECT_FALSE(Character->bPressedJump);
+	EXPECT_TRUE(IsOnGround());
+
+	Key(IE_Released);
+	Key(IE_Pressed);
+	EXPECT_TRUE(Character->bPressedJump);
+	EXPECT_FALSE(IsOnGround());
+}
