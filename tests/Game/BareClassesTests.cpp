@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -19,6 +21,12 @@ struct FBareClass
 	UClass* (*StaticClass)();
 	UClass* (*EngineBase)();
 };
+
+// Names the case in test listings, which would otherwise show its bytes.
+void PrintTo(const FBareClass& Case, std::ostream* Out)
+{
+	*Out << Case.Name;
+}
 
 class FBareClassTest : public testing::TestWithParam<FBareClass>
 {

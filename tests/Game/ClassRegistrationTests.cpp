@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -30,6 +32,12 @@ struct FClassCase
 	int32 NumProperties;
 	SIZE_T Size;
 };
+
+// Names the case in test listings, which would otherwise show its bytes.
+void PrintTo(const FClassCase& Case, std::ostream* Out)
+{
+	*Out << Case.Name;
+}
 
 class FClassRegistrationTest : public testing::TestWithParam<FClassCase>
 {
@@ -115,6 +123,12 @@ struct FFunctionCase
 	uint32 FunctionFlags;
 	std::vector<std::pair<std::string, uint64>> Parameters;
 };
+
+// Names the case in test listings, which would otherwise show its bytes.
+void PrintTo(const FFunctionCase& Case, std::ostream* Out)
+{
+	*Out << Case.Name;
+}
 
 class FFunctionRecordTest : public testing::TestWithParam<FFunctionCase>
 {

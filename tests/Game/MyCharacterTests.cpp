@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace
 {
 class FMyCharacterTest : public testing::Test
@@ -83,6 +85,12 @@ struct FJumpCase
 	EInputEvent Event;
 	bool bPressedAfter;
 };
+
+// Names the case in test listings, which would otherwise show its bytes.
+void PrintTo(const FJumpCase& Case, std::ostream* Out)
+{
+	*Out << Case.Name;
+}
 
 class FJumpRuleTest : public FMyCharacterTest, public testing::WithParamInterface<FJumpCase>
 {
