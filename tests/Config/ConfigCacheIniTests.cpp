@@ -271,3 +271,76 @@ TEST_F(ConfigCacheIni, ProjectFileGoesOverTheEngineBaseFile)
 	GConfig->GetArray(Section, TEXT("List"), List, GGameIni);
 	EXPECT_EQ(ToUtf8(List), (std::vector<std::string>{"base", "project"}));
 }
+
+namespace
+{
+// A stand-in for a key whose values are structured: "Tags" values are one entry whatever their
+// letter case.
+bool AreSameTag(FStringView A, FStringView B)
+{
+	return EqualsIgnoreCase(A, B);
+}
+
+struct FComparerCase
+{
+	const char* Name;
+	std::string Text;
+	const char16_t* Section;
+	const char16_t* Key;
+	std::vector<std::string> Values;
+};
+
+class ConfigValueComparers : public ConfigCacheIni, public ::testing::WithParamInterface<FComparerCase>
+{
+protected:
+	void SetUp() override { FConfigCacheIni::RegisterValueComparer(Section, TEXT("Tags"), &AreSameTag); }
+	void TearDown() override { FConfigCacheIni::RegisterValueComparer(Section, TEXT("Tags"), nullptr); }
+};
+
+const FComparerCase ComparerCases[] = {
+    {"PlusSkipsEqualByComparer", Header + "+Tags=Red\n+Tags=Blue\n+Tags=RED\n", Section, u"Tags", {"Red", "Blue"}},
+    {"MinusRemovesEqualByComparer",
+     Header + "+Tags=Red\n.Tags=red\n+Tags=Blue\n-Tags=rED\n",
+     Section,
+     u"Tags",
+     {"Blue"}},
+    {"MinusThenPlusAddsAtTheEnd",
+     Header + "+Tags=Red\n+Tags=Blue\n-Tags=red\n+Tags=RED\n",
+     Section,
+     u"Tags",
+     {"Blue", "RED"}},
+    {"SectionAndKeyIgnoreCase",
+     "[/script/enginesettings.generalprojectsettings]\n+tags=Red\n+Tags=Blue\n-TAGS=red\n",
+     Section,
+     u"Tags",
+     {"Blue"}},
+    {"OtherKeyKeepsExactText", Header + "+Other=Red\n+Other=red\n-Other=RED\n", Section, u"Other", {"Red", "red"}},
+    {"OtherSectionKeepsExactText",
+     "[/Script/Other]\n+Tags=Red\n+Tags=red\n-Tags=RED\n",
+     u"/Script/Other",
+     u"Tags",
+     {"Red", "red"}},
+};
+
+TEST_P(ConfigValueComparers, GetArray)
+{
+	LoadGame(GetParam().Text);
+	std::vector<FString> Values;
+	GConfig->GetArray(GetParam().Section, GetParam().Key, Values, GGameIni);
+	EXPECT_EQ(ToUtf8(Values), GetParam().Values);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ini, ConfigValueComparers, ::testing::ValuesIn(ComparerCases),
+                         [](const ::testing::TestParamInfo<FComparerCase>& Info) { return Info.param.Name; });
+} // namespace
+
+TEST_F(ConfigCacheIni, NullComparerBringsBackExactText)
+{
+	FConfigCacheIni::RegisterValueComparer(Section, TEXT("Tags"), &AreSameTag);
+	FConfigCacheIni::RegisterValueComparer(Section, TEXT("Tags"), nullptr);
+	EXPECT_EQ(FConfigCacheIni::FindValueComparer(Section, TEXT("Tags")), nullptr);
+	LoadGame(Header + "+Tags=Red\n+Tags=red\n-Tags=RED\n");
+	std::vector<FString> Values;
+	GConfig->GetArray(Section, TEXT("Tags"), Values, GGameIni);
+	EXPECT_EQ(ToUtf8(Values), (std::vector<std::string>{"Red", "red"}));
+}

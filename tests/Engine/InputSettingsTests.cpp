@@ -8,17 +8,20 @@
 
 namespace
 {
-// Installs a configuration cache of its own as GConfig, with Text as the input configuration.
+// Installs a configuration cache of its own as GConfig, whose input configuration is made of the
+// layers applied in turn, as the loader applies the engine's base file and then the project's.
 class FInputConfigFixture : public testing::Test
 {
 protected:
-	void Load(const std::string& Text)
+	void Load(const std::string& Text, const std::string& ProjectText = "")
 	{
 		SavedConfig = GConfig;
 		SavedInputIni = GInputIni;
 		GConfig = &Cache;
 		GInputIni = TEXT("Input");
-		Cache.FindOrAdd(GInputIni).ProcessInputFileContents(FString::FromUtf8(Text));
+		FConfigFile& Input = Cache.FindOrAdd(GInputIni);
+		Input.ProcessInputFileContents(FString::FromUtf8(Text));
+		Input.ProcessInputFileContents(FString::FromUtf8(ProjectText));
 	}
 
 	void TearDown() override
@@ -42,6 +45,22 @@ struct FExpectedMapping
 	bool bCmd = false;
 };
 
+void ExpectMappings(const std::vector<FInputActionKeyMapping>& Mappings, const std::vector<FExpectedMapping>& Expected)
+{
+	ASSERT_EQ(Mappings.size(), Expected.size());
+	for (SIZE_T Index = 0; Index < Mappings.size(); ++Index)
+	{
+		FInputActionKeyMapping Want;
+		Want.ActionName = FName(Expected[Index].ActionName);
+		Want.Key = FKey(Expected[Index].Key);
+		Want.bShift = Expected[Index].bShift;
+		Want.bCtrl = Expected[Index].bCtrl;
+		Want.bAlt = Expected[Index].bAlt;
+		Want.bCmd = Expected[Index].bCmd;
+		EXPECT_TRUE(Mappings[Index] == Want) << "mapping " << Index;
+	}
+}
+
 struct FIniCase
 {
 	const char* Label;
@@ -62,19 +81,7 @@ TEST_P(InputSettingsFile, LoadsTheActionMappingsInOrder)
 	const std::vector<FInputActionKeyMapping> Mappings = FInputSettings::LoadActionMappings();
 	const std::string Log = testing::internal::GetCapturedStderr();
 
-	ASSERT_EQ(Mappings.size(), GetParam().Expected.size()) << Log;
-	for (SIZE_T Index = 0; Index < Mappings.size(); ++Index)
-	{
-		const FExpectedMapping& Expected = GetParam().Expected[Index];
-		FInputActionKeyMapping Want;
-		Want.ActionName = FName(Expected.ActionName);
-		Want.Key = FKey(Expected.Key);
-		Want.bShift = Expected.bShift;
-		Want.bCtrl = Expected.bCtrl;
-		Want.bAlt = Expected.bAlt;
-		Want.bCmd = Expected.bCmd;
-		EXPECT_TRUE(Mappings[Index] == Want) << "mapping " << Index;
-	}
+	ExpectMappings(Mappings, GetParam().Expected);
 	EXPECT_EQ(std::count(Log.begin(), Log.end(), '\n'), GetParam().SkippedLines) << Log;
 }
 
@@ -115,6 +122,84 @@ INSTANTIATE_TEST_SUITE_P(
                  3},
         FIniCase{"NoSection", "[/Script/Engine.Other]\nKey=Value\n", {}}),
     [](const testing::TestParamInfo<FIniCase>& Info) { return std::string(Info.param.Label); });
+
+struct FLayerCase
+{
+	const char* Label;
+	std::string Base;
+	std::string Project;
+	std::vector<FExpectedMapping> Expected;
+};
+
+class InputSettingsLayers : public FInputConfigFixture, public testing::WithParamInterface<FLayerCase>
+{
+};
+
+// Each text reads as the same mapping however its fields are written, so a "-" line removes an
+// entry and a "+" line does not add it twice.
+TEST_P(InputSettingsLayers, MappingsCompareByWhatTheyMean)
+{
+	Load(GetParam().Base, GetParam().Project);
+	testing::internal::CaptureStderr();
+	const std::vector<FInputActionKeyMapping> Mappings = FInputSettings::LoadActionMappings();
+	// An unparsable entry left in place would be reported here.
+	EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+	ExpectMappings(Mappings, GetParam().Expected);
+}
+
+const std::string BaseMappings = Section + "+ActionMappings=(ActionName=\"Jump\",Key=SpaceBar)\n"
+                                           "+ActionMappings=(ActionName=\"Fire\",Key=F,bCtrl=True)\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, InputSettingsLayers,
+    testing::Values(
+        FLayerCase{"FieldOrder",
+                   BaseMappings,
+                   Section + "-ActionMappings=(Key=SpaceBar,ActionName=\"Jump\")\n",
+                   {{u"Fire", u"F", false, true}}},
+        FLayerCase{"Spacing",
+                   BaseMappings,
+                   Section + "-ActionMappings=( ActionName = \"Jump\", Key = SpaceBar )\n"
+                             "-ActionMappings=(bCtrl=True, Key=F, ActionName=Fire)\n",
+                   {}},
+        FLayerCase{
+            "ExplicitDefaultModifiers",
+            BaseMappings,
+            Section +
+                "-ActionMappings=(ActionName=\"Jump\",Key=SpaceBar,bShift=False,bCtrl=False,bAlt=False,bCmd=False)\n",
+            {{u"Fire", u"F", false, true}}},
+        FLayerCase{"DefaultModifiersLeftOut",
+                   Section + "+ActionMappings=(ActionName=\"Jump\",Key=SpaceBar,bShift=False,bAlt=False)\n",
+                   Section + "-ActionMappings=(ActionName=\"Jump\",Key=SpaceBar)\n",
+                   {}},
+        FLayerCase{"OtherModifiersAreAnotherMapping",
+                   BaseMappings,
+                   Section + "-ActionMappings=(ActionName=\"Jump\",Key=SpaceBar,bShift=True)\n"
+                             "-ActionMappings=(ActionName=\"Fire\",Key=F)\n",
+                   {{u"Jump", u"SpaceBar"}, {u"Fire", u"F", false, true}}},
+        FLayerCase{"WithinOneFile",
+                   BaseMappings + "-ActionMappings=(Key=SpaceBar, ActionName=\"Jump\", bCmd=False)\n",
+                   "",
+                   {{u"Fire", u"F", false, true}}},
+        FLayerCase{"RemovedThenAddedAgainAtTheEnd",
+                   BaseMappings,
+                   Section + "-ActionMappings=(Key=SpaceBar,ActionName=\"Jump\")\n"
+                             "+ActionMappings=(ActionName=\"Jump\", Key=SpaceBar, bAlt=False)\n",
+                   {{u"Fire", u"F", false, true}, {u"Jump", u"SpaceBar"}}},
+        FLayerCase{"AddedAgainIsNoDuplicate",
+                   BaseMappings,
+                   Section + "+ActionMappings=(Key=SpaceBar, ActionName=\"Jump\", bShift=False)\n",
+                   {{u"Jump", u"SpaceBar"}, {u"Fire", u"F", false, true}}},
+        FLayerCase{"MalformedRemovalRemovesNothing",
+                   BaseMappings,
+                   Section + "-ActionMappings=(Key=SpaceBar,ActionName=\"Jump\"\n"
+                             "-ActionMappings=(Key=SpaceBar)\n",
+                   {{u"Jump", u"SpaceBar"}, {u"Fire", u"F", false, true}}},
+        FLayerCase{"UnparsableTextsCompareExactly",
+                   Section + "+ActionMappings=garbage\n+ActionMappings=(ActionName=\"Jump\",Key=SpaceBar)\n",
+                   Section + "-ActionMappings=garbage\n",
+                   {{u"Jump", u"SpaceBar"}}}),
+    [](const testing::TestParamInfo<FLayerCase>& Info) { return std::string(Info.param.Label); });
 
 TEST_F(FInputConfigFixture, WithoutAConfigurationThereAreNoMappings)
 {

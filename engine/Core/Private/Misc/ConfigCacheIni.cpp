@@ -2,6 +2,10 @@
 
 #include "Misc/Paths.h"
 
+#include <algorithm>
+#include <mutex>
+#include <vector>
+
 FConfigCacheIni* GConfig = nullptr;
 FString GEngineIni;
 FString GGameIni;
@@ -16,6 +20,33 @@ bool FindKeyName(const TCHAR* Key, FName& OutName)
 	OutName = FName(Key, FNAME_Find);
 	return !OutName.IsNone() || EqualsIgnoreCase(Key, u"None");
 }
+
+struct FValueComparerEntry
+{
+	FString Section;
+	FString Key;
+	FConfigValueComparer Comparer;
+};
+
+// Built on first use, so that registrants in other libraries' static initialisers find it.
+struct FValueComparerRegistry
+{
+	std::mutex Mutex;
+	std::vector<FValueComparerEntry> Entries;
+
+	static FValueComparerRegistry& Get()
+	{
+		static FValueComparerRegistry Registry;
+		return Registry;
+	}
+
+	std::vector<FValueComparerEntry>::iterator Find(FStringView Section, FStringView Key)
+	{
+		return std::find_if(Entries.begin(), Entries.end(),
+		                    [&](const FValueComparerEntry& Entry)
+		                    { return EqualsIgnoreCase(Entry.Section, Section) && EqualsIgnoreCase(Entry.Key, Key); });
+	}
+};
 
 const FConfigSection* FindSection(const FConfigCacheIni& Cache, const TCHAR* Section, const FString& Filename)
 {
@@ -101,4 +132,34 @@ bool FConfigCacheIni::InitializeConfigSystem(FString& OutError)
 	return GConfig->LoadGlobalIniFile(GEngineIni, TEXT("Engine"), OutError) &&
 	       GConfig->LoadGlobalIniFile(GGameIni, TEXT("Game"), OutError) &&
 	       GConfig->LoadGlobalIniFile(GInputIni, TEXT("Input"), OutError);
+}
+
+void FConfigCacheIni::RegisterValueComparer(FStringView Section, FStringView Key, FConfigValueComparer Comparer)
+{
+	FValueComparerRegistry& Registry = FValueComparerRegistry::Get();
+	const std::lock_guard<std::mutex> Lock(Registry.Mutex);
+	const auto Existing = Registry.Find(Section, Key);
+	if (Existing != Registry.Entries.end())
+	{
+		if (Comparer)
+		{
+			Existing->Comparer = Comparer;
+		}
+		else
+		{
+			Registry.Entries.erase(Existing);
+		}
+	}
+	else if (Comparer)
+	{
+		Registry.Entries.push_back({FString(Section), FString(Key), Comparer});
+	}
+}
+
+FConfigValueComparer FConfigCacheIni::FindValueComparer(FStringView Section, FStringView Key)
+{
+	FValueComparerRegistry& Registry = FValueComparerRegistry::Get();
+	const std::lock_guard<std::mutex> Lock(Registry.Mutex);
+	const auto Found = Registry.Find(Section, Key);
+	return Found == Registry.Entries.end() ? nullptr : Found->Comparer;
 }

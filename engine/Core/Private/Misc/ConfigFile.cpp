@@ -2,6 +2,7 @@
 
 #include "HAL/PlatformProcess.h"
 #include "Misc/App.h"
+#include "Misc/ConfigCacheIni.h"
 #include "Misc/FileHelper.h"
 #include "Misc/Paths.h"
 
@@ -75,7 +76,7 @@ FString ExpandMacros(FStringView Value)
 	return Result;
 }
 
-void ProcessKeyLine(FStringView Line, FConfigSection& Section)
+void ProcessKeyLine(FStringView Line, FStringView SectionName, FConfigSection& Section)
 {
 	TCHAR Operation = u'=';
 	if (Line.front() == u'+' || Line.front() == u'.' || Line.front() == u'-' || Line.front() == u'!')
@@ -103,13 +104,13 @@ void ProcessKeyLine(FStringView Line, FConfigSection& Section)
 	switch (Operation)
 	{
 		case u'+':
-			Section.AddUnique(Key, Value);
+			Section.AddUnique(Key, Value, FConfigCacheIni::FindValueComparer(SectionName, KeyText));
 			break;
 		case u'.':
 			Section.Add(Key, Value);
 			break;
 		case u'-':
-			Section.Remove(Key, Value);
+			Section.Remove(Key, Value, FConfigCacheIni::FindValueComparer(SectionName, KeyText));
 			break;
 		default:
 			Section.Set(Key, Value);
@@ -157,6 +158,7 @@ void FConfigFile::ProcessInputFileContents(FStringView Contents)
 		Contents.remove_prefix(1);
 	}
 	FConfigSection* CurrentSection = nullptr;
+	FStringView CurrentSectionName;
 	while (!Contents.empty())
 	{
 		const SIZE_T LineEnd = Contents.find_first_of(u"\r\n");
@@ -169,12 +171,13 @@ void FConfigFile::ProcessInputFileContents(FStringView Contents)
 		}
 		if (Line.front() == u'[' && Line.back() == u']' && Line.size() >= 2)
 		{
-			CurrentSection = &FindOrAddSection(TrimBlanks(Line.substr(1, Line.size() - 2)));
+			CurrentSectionName = TrimBlanks(Line.substr(1, Line.size() - 2));
+			CurrentSection = &FindOrAddSection(CurrentSectionName);
 			continue;
 		}
 		if (CurrentSection)
 		{
-			ProcessKeyLine(Line, *CurrentSection);
+			ProcessKeyLine(Line, CurrentSectionName, *CurrentSection);
 		}
 	}
 }

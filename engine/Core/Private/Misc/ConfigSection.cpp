@@ -2,6 +2,14 @@
 
 #include <algorithm>
 
+namespace
+{
+bool AreEqualValues(const FString& Stored, const FString& Value, FConfigValueComparer Comparer)
+{
+	return Comparer ? Comparer(Stored.View(), Value.View()) : Stored.Equals(Value);
+}
+} // namespace
+
 const FString* FConfigSection::Find(FName Key) const
 {
 	for (auto Entry = Entries.rbegin(); Entry != Entries.rend(); ++Entry)
@@ -30,11 +38,11 @@ void FConfigSection::Add(FName Key, const FString& Value)
 	Entries.push_back({Key, Value});
 }
 
-void FConfigSection::AddUnique(FName Key, const FString& Value)
+void FConfigSection::AddUnique(FName Key, const FString& Value, FConfigValueComparer Comparer)
 {
-	const bool bPresent =
-	    std::any_of(Entries.begin(), Entries.end(),
-	                [&](const FEntry& Entry) { return Entry.Key == Key && Entry.Value.Equals(Value); });
+	const bool bPresent = std::any_of(Entries.begin(), Entries.end(),
+	                                  [&](const FEntry& Entry)
+	                                  { return Entry.Key == Key && AreEqualValues(Entry.Value, Value, Comparer); });
 	if (!bPresent)
 	{
 		Add(Key, Value);
@@ -60,7 +68,8 @@ void FConfigSection::Remove(FName Key)
 	std::erase_if(Entries, [Key](const FEntry& Entry) { return Entry.Key == Key; });
 }
 
-void FConfigSection::Remove(FName Key, const FString& Value)
+void FConfigSection::Remove(FName Key, const FString& Value, FConfigValueComparer Comparer)
 {
-	std::erase_if(Entries, [&](const FEntry& Entry) { return Entry.Key == Key && Entry.Value.Equals(Value); });
+	std::erase_if(Entries, [&](const FEntry& Entry)
+	              { return Entry.Key == Key && AreEqualValues(Entry.Value, Value, Comparer); });
 }

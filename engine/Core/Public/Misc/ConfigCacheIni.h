@@ -38,6 +38,15 @@ public:
 	// pre-init, and by tests over a project folder of their own.
 	static bool InitializeConfigSystem(FString& OutError);
 
+	// Makes Comparer decide which values of Key in Section are one entry, for the "+Key=Value"
+	// duplicate check and the "-Key=Value" removal of every file loaded from then on; every other
+	// key compares its values as exact text. Section and key compare ignoring letter case.
+	// Registering again replaces the comparer; a null one brings back exact text. Meant for static
+	// registrants, which are in place before pre-init loads the files.
+	static void RegisterValueComparer(FStringView Section, FStringView Key, FConfigValueComparer Comparer);
+	// The comparer registered for Key in Section; null when there is none.
+	static FConfigValueComparer FindValueComparer(FStringView Section, FStringView Key);
+
 private:
 	std::unordered_map<FString, FConfigFile, FConfigNameHash, FConfigNameEqual> Files;
 };
