@@ -290,6 +290,12 @@ struct FComparerCase
 	std::vector<std::string> Values;
 };
 
+// Names the case in test listings, which would otherwise show its bytes.
+void PrintTo(const FComparerCase& Case, std::ostream* Out)
+{
+	*Out << Case.Name;
+}
+
 class ConfigValueComparers : public ConfigCacheIni, public ::testing::WithParamInterface<FComparerCase>
 {
 protected:

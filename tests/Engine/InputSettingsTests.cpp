@@ -131,6 +131,12 @@ struct FLayerCase
 	std::vector<FExpectedMapping> Expected;
 };
 
+// Names the case in test listings, which would otherwise show its bytes.
+void PrintTo(const FLayerCase& Case, std::ostream* Out)
+{
+	*Out << Case.Label;
+}
+
 class InputSettingsLayers : public FInputConfigFixture, public testing::WithParamInterface<FLayerCase>
 {
 };
