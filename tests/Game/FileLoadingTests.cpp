@@ -1,6 +1,7 @@
 #include "FileLoading.h"
 #include "GameTestEnvironment.h"
 #include "HAL/FileManager.h"
+#include "HAL/PlatformProcess.h"
 #include "Misc/Paths.h"
 #include "ReflectedCall.h"
 
@@ -10,6 +11,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <unistd.h>
 
 namespace
 {
@@ -231,6 +233,28 @@ INSTANTIATE_TEST_SUITE_P(Texts, FileLoadingRoundTrip,
                                           testing::ValuesIn(RoundTripCases)),
                          [](const testing::TestParamInfo<FileLoadingRoundTrip::ParamType>& Info)
                          { return std::string(StyleName(std::get<0>(Info.param))) + std::get<1>(Info.param).Label; });
+
+// A packaged game sets no project file: its project folder is two levels above the executable's.
+TEST(FileLoadingPackaged, NamesAreTakenFromTwoFoldersAboveTheExecutable)
+{
+	StartObjectSystemOnce();
+	const FString LaunchedWith = FPaths::GetProjectFilePath();
+	FPaths::SetProjectFilePath(FString());
+	const std::string Folder = "KorvelPackaged" + std::to_string(::getpid());
+	const FString FileName = FString::FromUtf8(Folder + "/Sub/notes.txt");
+	const std::filesystem::path Packaged =
+	    std::filesystem::path(FString(FPlatformProcess::BaseDir()).ToUtf8()) / ".." / ".." / Folder;
+
+	EXPECT_TRUE(UFileLoading::SaveStringToFile(FileName, TEXT("Packaged")));
+	EXPECT_TRUE(std::filesystem::is_regular_file(Packaged / "Sub" / "notes.txt"));
+	FString Contents;
+	EXPECT_TRUE(UFileLoading::LoadStringFromFile(FileName, Contents));
+	EXPECT_EQ(Units(Contents), u"Packaged");
+
+	std::error_code Ignored;
+	std::filesystem::remove_all(Packaged, Ignored);
+	FPaths::SetProjectFilePath(LaunchedWith);
+}
 
 class FileLoadingScript : public testing::Test
 {
