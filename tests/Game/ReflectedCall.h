@@ -49,6 +49,12 @@ public:
 	// The string parameter Name in the block.
 	FString& Str(const TCHAR* Name) const { return *Parameter(Name)->ContainerPtrToValuePtr<FString>(Block); }
 	bool& ReturnValue() const { return *reinterpret_cast<bool*>(Block + Function->ReturnValueOffset); }
+	// The parameter Name in the block, as its native type.
+	template <typename ValueType>
+	ValueType& Value(const TCHAR* Name) const
+	{
+		return *Parameter(Name)->ContainerPtrToValuePtr<ValueType>(Block);
+	}
 
 	void Process() const { Target->ProcessEvent(Function, Block); }
 
