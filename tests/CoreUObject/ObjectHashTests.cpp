@@ -83,6 +83,27 @@ TEST_F(ObjectHashTest, UnloadingAPackageRemovesEverythingInIt)
 	EXPECT_TRUE(DestroyObject(FindPackage(nullptr, TEXT("/Game/Unloaded"))));
 }
 
+TEST_F(ObjectHashTest, RedirectorsIntoWhatLeavesMemoryAreLeftWithoutDestination)
+{
+	UPackage* Other = CreatePackage(nullptr, TEXT("/Game/MovedAway"));
+	UTestObject* Kept = NewObject<UTestObject>(Other, FName(TEXT("Kept")));
+	UTestObject* Deep = NewObject<UTestObject>(Kept, FName(TEXT("Deep")));
+	UObjectRedirector* ToKept = NewObject<UObjectRedirector>(Package, FName(TEXT("ToKept")));
+	UObjectRedirector* ToDeep = NewObject<UObjectRedirector>(Package, FName(TEXT("ToDeep")));
+	ToKept->DestinationObject = Kept;
+	ToDeep->DestinationObject = Deep;
+
+	EXPECT_TRUE(DestroyObject(Deep));
+	EXPECT_EQ(ToDeep->DestinationObject, nullptr);
+	EXPECT_EQ(ToKept->DestinationObject, Kept);
+
+	ToDeep->DestinationObject = NewObject<UTestObject>(Kept, FName(TEXT("Deeper")));
+	EXPECT_TRUE(DestroyObject(Other));
+	EXPECT_EQ(ToKept->DestinationObject, nullptr);
+	EXPECT_EQ(ToDeep->DestinationObject, nullptr);
+	EXPECT_EQ(Redirector->DestinationObject, UTestObject::StaticClass());
+}
+
 TEST(ObjectHash, CompiledInPackagesAndClassesCannotBeDestroyed)
 {
 	EXPECT_FALSE(DestroyObject(FindPackage(nullptr, TEXT("/Script/CoreUObject"))));

@@ -201,6 +201,18 @@ TEST_F(FFindClassTest, FollowsItsPackageOutOfMemoryAndBackIn)
 	EXPECT_TRUE(DestroyObject(FindPackage(nullptr, TEXT("/Game/Late"))));
 }
 
+// A redirector that outlives the class it points to must not lead to the memory the class held.
+TEST_F(FFindClassTest, ARedirectorToAClassThatLeftMemoryGivesNone)
+{
+	UClass* Moved = FBlueprintClass::Create(AActor::StaticClass(), TEXT("/Game/Moved"), TEXT("Moved_C"), {});
+	ASSERT_NE(Moved, nullptr);
+	Redirect(Content, TEXT("BeforeTheMove"), Moved);
+	ExpectFound("BeforeTheMove", "/Game/Moved.Moved_C");
+
+	ASSERT_TRUE(DestroyObject(FindPackage(nullptr, TEXT("/Game/Moved"))));
+	ExpectFound("BeforeTheMove", "None");
+}
+
 TEST_F(FFindClassTest, ARedirectorMadeLaterIsFollowedAtOnce)
 {
 	ExpectFound("Moved", "None");

@@ -1,10 +1,21 @@
 #include "UObject/Package.h"
 
+#include "RedirectorList.h"
 #include "UObject/ObjectRedirector.h"
 #include "UObject/UObjectGlobals.h"
 
 IMPLEMENT_INTRINSIC_CLASS(UPackage);
 IMPLEMENT_INTRINSIC_CLASS(UObjectRedirector);
+
+UObjectRedirector::UObjectRedirector(const FObjectInitializer& ObjectInitializer) : UObject(ObjectInitializer)
+{
+	RedirectorList::Add(this);
+}
+
+UObjectRedirector::~UObjectRedirector()
+{
+	RedirectorList::Remove(this);
+}
 
 UPackage* CreatePackage(UObject* InOuter, const TCHAR* PackageName)
 {

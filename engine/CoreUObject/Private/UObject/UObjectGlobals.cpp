@@ -1,6 +1,7 @@
 #include "UObject/UObjectGlobals.h"
 
 #include "ObjectPath.h"
+#include "RedirectorList.h"
 #include "UObjectHash.h"
 
 #include <cstring>
@@ -126,6 +127,8 @@ bool DestroyObject(UObject* Object)
 		}
 		Victim->SetFlags(RF_BeginDestroyed | RF_FinishDestroyed);
 	}
+	// Redirectors elsewhere must not keep pointing into the memory about to be freed.
+	RedirectorList::ForgetDestinationsIn(Object);
 	for (auto It = Doomed.rbegin(); It != Doomed.rend(); ++It)
 	{
 		delete *It;
