@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <thread>
 
@@ -123,6 +124,12 @@ struct FLookupCase
 	// The path name of the class found, or "None".
 	const char* Found;
 };
+
+// Names the case in test listings, which would otherwise show its bytes.
+void PrintTo(const FLookupCase& Case, std::ostream* Out)
+{
+	*Out << Case.Name;
+}
 
 class FFindClassLookup : public FFindClassTest, public testing::WithParamInterface<FLookupCase>
 {

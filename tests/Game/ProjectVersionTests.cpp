@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace
@@ -42,6 +43,12 @@ struct FVersionCase
 	const char* EngineIni;
 	const char* Version;
 };
+
+// Names the case in test listings, which would otherwise show its bytes.
+void PrintTo(const FVersionCase& Case, std::ostream* Out)
+{
+	*Out << Case.Name;
+}
 
 class FProjectVersionFromConfig : public FProjectVersionTest, public testing::WithParamInterface<FVersionCase>
 {

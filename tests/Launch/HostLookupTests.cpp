@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 
 namespace
@@ -16,6 +17,12 @@ struct FHostLookupCase
 	std::string Script;
 	std::string Out;
 };
+
+// Names the case in test listings, which would otherwise show its bytes.
+void PrintTo(const FHostLookupCase& Case, std::ostream* Out)
+{
+	*Out << Case.Name;
+}
 
 // The built host over a project folder of the test's own, which loads the Korvel module.
 class HostLookup : public testing::TestWithParam<FHostLookupCase>
