@@ -246,9 +246,8 @@ std::string PrintClassStatics(const FModuleDef& Module, const FClassDef& Class)
 		{
 			// The builder runs the setter on a zeroed block, not on an object of the class, so the
 			// sanitizer's dynamic-type check must not look for a vtable there.
-			Text += "\t// Runs on a zeroed block, where the builder looks for the bit it sets.\n";
-			Text += "\t__attribute__((no_sanitize(\"vptr\"))) static void NewProp_" + Property.Name +
-			        "_SetBit(void* Obj)\n\t{\n";
+			Text +=
+			    "\tBOOL_SETBIT_FUNCTION_ATTRIBUTE static void NewProp_" + Property.Name + "_SetBit(void* Obj)\n\t{\n";
 			Text += "\t\t((" + Class.Name + "*)Obj)->" + Property.Name + " = 1;\n\t}\n\n";
 		}
 	}
