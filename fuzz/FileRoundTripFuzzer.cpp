@@ -1,10 +1,12 @@
 // Save then load of arbitrary text without NUL through the file layer, in each encoding the saver
-// offers. The first byte picks the encoding, the rest are the text's 16-bit units (little-endian
-// pairs). What comes back is the text itself where the encoding holds every unit, and otherwise
-// exactly what the encoding's rules make of it.
+// offers. The first byte picks the encoding (low three bits) and, when the next three bits are
+// all set, a run of 7-bit characters put in front so that the text meets the end of the loader's
+// first 256 KiB block; the rest are the text's 16-bit units (little-endian pairs). What comes back is the text itself
+// where the encoding holds every unit, and otherwise exactly what the encoding's rules make of it.
 #include "FuzzCheck.h"
 #include "Misc/FileHelper.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -94,20 +96,34 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 	constexpr EEncodingOptions Encodings[] = {EEncodingOptions::AutoDetect, EEncodingOptions::ForceAnsi,
 	                                          EEncodingOptions::ForceUnicode, EEncodingOptions::ForceUTF8,
 	                                          EEncodingOptions::ForceUTF8WithoutBOM};
-	const EEncodingOptions Encoding = Encodings[Data[0] % std::size(Encodings)];
-	FString Text;
+	const uint8 Mode = Data[0];
+	const EEncodingOptions Encoding = Encodings[(Mode & 7) % std::size(Encodings)];
+	FString Units;
 	for (size_t Index = 1; Index + 1 < Size; Index += 2)
 	{
 		const TCHAR Unit = static_cast<TCHAR>(Data[Index] | Data[Index + 1] << 8);
 		if (Unit != 0)
 		{
-			Text += Unit;
+			Units += Unit;
 		}
 	}
+	// The run in front is 7-bit, so every encoding keeps it as it is and only the units need
+	// working out; with its last character in front of them, so that what starts the file is the
+	// same for the expectation as for the loader.
+	const int32 PadLength = (Mode & 0x38) == 0x38 ? 256 * 1024 - 8 : 0;
+	FString Text;
+	TCHAR* const Pad = Text.GetBufferForOverwrite(PadLength + Units.Len());
+	std::fill(Pad, Pad + PadLength, u'a');
+	std::copy(*Units, *Units + Units.Len(), Pad + PadLength);
+	const FString Kept = PadLength == 0 ? Expected(Units, Encoding) : Expected(FString(TEXT("a")) + Units, Encoding);
 
 	FUZZ_CHECK(FFileHelper::SaveStringToFile(Text.View(), *FilePath, Encoding), "the save failed");
 	FString Loaded(TEXT("text from before the load"));
 	FUZZ_CHECK(FFileHelper::LoadFileToString(Loaded, *FilePath), "the load failed");
-	FUZZ_CHECK(Loaded.Equals(Expected(Text, Encoding).View()), "the loaded text differs from the saved one");
+	const FStringView Back = Loaded.View();
+	const int32 Front = PadLength == 0 ? 0 : PadLength - 1;
+	FUZZ_CHECK(Back.size() == static_cast<SIZE_T>(Front + Kept.Len()) &&
+	               Back.find_first_not_of(u'a') >= static_cast<SIZE_T>(Front) && Back.substr(Front) == Kept.View(),
+	           "the loaded text differs from the saved one");
 	return 0;
 }
