@@ -331,7 +331,7 @@ public:                                                                         
 		if (!PrivateStaticClass)                                                                                       \
 		{                                                                                                              \
 			GetPrivateStaticClassBody(                                                                                 \
-			    StaticPackage(), TEXT(#TClass) + 1, PrivateStaticClass, &TClass::StaticRegisterNatives##TClass,        \
+			    StaticPackage(), &TEXT(#TClass)[1], PrivateStaticClass, &TClass::StaticRegisterNatives##TClass,        \
 			    sizeof(TClass), TClass::StaticClassFlags, TClass::StaticClassCastFlags(), TClass::StaticConfigName(),  \
 			    &InternalConstructor<TClass>, &InternalVTableHelperCtorCaller<TClass>, &TClass::AddReferencedObjects,  \
 			    &TClass::Super::StaticClass, &TClass::WithinClass::StaticClass, false);                                \
