@@ -1,4 +1,5 @@
-#include "BenchClasses.h"
+#include "BenchObject.h"
+#include "CoreUObject.h"
 
 #include <benchmark/benchmark.h>
 

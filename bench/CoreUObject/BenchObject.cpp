@@ -1,0 +1,6 @@
+#include "BenchObject.h"
+
+void UBenchObject::Ping()
+{
+	++Pings;
+}
