@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -46,6 +48,12 @@ struct FIniCase
 	// Every entry of the key, oldest first; none means a miss.
 	std::vector<std::string> Values;
 };
+
+// Names the case in test listings, which would otherwise show its bytes.
+[[maybe_unused]] void PrintTo(const FIniCase& Case, std::ostream* Out)
+{
+	*Out << Case.Name;
+}
 
 class ConfigLines : public ConfigCacheIni, public ::testing::WithParamInterface<FIniCase>
 {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 namespace
@@ -31,6 +33,12 @@ struct FPathCase
 	const char* Clean;
 	const char* Base;
 };
+
+// Names the case in test listings, which would otherwise show its bytes.
+[[maybe_unused]] void PrintTo(const FPathCase& Case, std::ostream* Out)
+{
+	*Out << Case.Name;
+}
 
 class PathParts : public ::testing::TestWithParam<FPathCase>
 {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace
 {
 std::vector<std::string> PropertyNames(const UStruct* Struct)
@@ -30,6 +32,12 @@ struct FIntrinsicCase
 	const TCHAR* PathName;
 	UClass* (*SuperClass)();
 };
+
+// Names the case in test listings, which would otherwise show its bytes.
+[[maybe_unused]] void PrintTo(const FIntrinsicCase& Case, std::ostream* Out)
+{
+	*Out << FString(Case.PathName).ToUtf8();
+}
 
 class IntrinsicClasses : public testing::TestWithParam<FIntrinsicCase>
 {
@@ -105,6 +113,12 @@ struct FBoolCase
 	SIZE_T ByteOffset;
 	uint8 FieldMask;
 };
+
+// Names the case in test listings, which would otherwise show its bytes.
+[[maybe_unused]] void PrintTo(const FBoolCase& Case, std::ostream* Out)
+{
+	*Out << Case.Name;
+}
 
 class BoolLayout : public testing::TestWithParam<FBoolCase>
 {

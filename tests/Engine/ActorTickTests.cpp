@@ -13,6 +13,12 @@ struct FTickDefaults
 	bool bCanEverTick;
 };
 
+// Names the case in test listings, which would otherwise show its bytes.
+[[maybe_unused]] void PrintTo(const FTickDefaults& Case, std::ostream* Out)
+{
+	*Out << Case.Label;
+}
+
 class ActorTickDefaults : public FWorldFixture, public testing::WithParamInterface<FTickDefaults>
 {
 };

@@ -43,6 +43,12 @@ struct FParentCase
 	UClass* (*Parent)();
 };
 
+// Names the case in test listings, which would otherwise show its bytes.
+[[maybe_unused]] void PrintTo(const FParentCase& Case, std::ostream* Out)
+{
+	*Out << Case.Label;
+}
+
 class BlueprintSubclassEvents : public FWorldFixture, public testing::WithParamInterface<FParentCase>
 {
 };

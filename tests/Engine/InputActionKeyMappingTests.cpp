@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace
 {
 struct FMappingCase
@@ -15,6 +17,12 @@ struct FMappingCase
 	bool bAlt;
 	bool bCmd;
 };
+
+// Names the case in test listings, which would otherwise show its bytes.
+[[maybe_unused]] void PrintTo(const FMappingCase& Case, std::ostream* Out)
+{
+	*Out << Case.Label;
+}
 
 class InputActionKeyMappingImport : public testing::TestWithParam<FMappingCase>
 {
@@ -65,6 +73,12 @@ struct FMalformedCase
 	const char* Label;
 	const char16_t* Text;
 };
+
+// Names the case in test listings, which would otherwise show its bytes.
+[[maybe_unused]] void PrintTo(const FMalformedCase& Case, std::ostream* Out)
+{
+	*Out << Case.Label;
+}
 
 class InputActionKeyMappingMalformed : public testing::TestWithParam<FMalformedCase>
 {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -69,6 +71,12 @@ struct FIniCase
 	// Lines the loader is expected to report on standard error.
 	int32 SkippedLines = 0;
 };
+
+// Names the case in test listings, which would otherwise show its bytes.
+[[maybe_unused]] void PrintTo(const FIniCase& Case, std::ostream* Out)
+{
+	*Out << Case.Label;
+}
 
 class InputSettingsFile : public FInputConfigFixture, public testing::WithParamInterface<FIniCase>
 {

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <filesystem>
 #include <set>
 #include <string>
@@ -35,6 +37,12 @@ const char* StyleName(ECallStyle Style)
 		default:
 			return "Script";
 	}
+}
+
+// Name the cases in test listings, which would otherwise show their bytes.
+[[maybe_unused]] void PrintTo(ECallStyle Style, std::ostream* Out)
+{
+	*Out << StyleName(Style);
 }
 
 std::u16string Units(const FString& Text)
@@ -197,6 +205,11 @@ struct FRoundTripCase
 	// What the automatic encoding puts in the file.
 	std::string Bytes;
 };
+
+[[maybe_unused]] void PrintTo(const FRoundTripCase& Case, std::ostream* Out)
+{
+	*Out << Case.Label;
+}
 
 const FRoundTripCase RoundTripCases[] = {
     {"SevenBit", u"Hello,\r\n\tworld", "Hello,\r\n\tworld"},

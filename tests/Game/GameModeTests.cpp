@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -52,6 +54,12 @@ struct FLoadCase
 	const char* Prior;
 	bool bLoaded;
 };
+
+// Names the case in test listings, which would otherwise show its bytes.
+[[maybe_unused]] void PrintTo(const FLoadCase& Case, std::ostream* Out)
+{
+	*Out << Case.Label;
+}
 
 const FLoadCase LoadCases[] = {
     {"EmptyFileName", "", std::nullopt, "before", false},

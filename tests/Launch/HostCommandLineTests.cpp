@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +21,12 @@ struct FLineCase
 	// Name (empty for a plain word) and raw value of each argument, in order.
 	FPairs Arguments;
 };
+
+// Names the case in test listings, which would otherwise show its bytes.
+[[maybe_unused]] void PrintTo(const FLineCase& Case, std::ostream* Out)
+{
+	*Out << Case.Name;
+}
 
 class HostCommandLine : public ::testing::TestWithParam<FLineCase>
 {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -77,6 +79,12 @@ struct FSessionCase
 	std::vector<std::string> Errors;
 };
 
+// Names the case in test listings, which would otherwise show its bytes.
+[[maybe_unused]] void PrintTo(const FSessionCase& Case, std::ostream* Out)
+{
+	*Out << Case.Name;
+}
+
 class VarnikGameSession : public VarnikGame, public ::testing::WithParamInterface<FSessionCase>
 {
 };
@@ -125,6 +133,12 @@ struct FStartupCase
 	// What the one error line mentions.
 	const char* Mentions;
 };
+
+// Names the case in test listings, which would otherwise show its bytes.
+[[maybe_unused]] void PrintTo(const FStartupCase& Case, std::ostream* Out)
+{
+	*Out << Case.Name;
+}
 
 class VarnikGameStartup : public VarnikGame, public ::testing::WithParamInterface<FStartupCase>
 {
