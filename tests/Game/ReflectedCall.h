@@ -2,6 +2,7 @@
 
 #include "CoreMinimal.h"
 #include "UObject/Class.h"
+#include "UObject/FunctionParameters.h"
 #include "UObject/Object.h"
 #include "UObject/Script.h"
 #include "UObject/Stack.h"
@@ -9,6 +10,7 @@
 
 #include <cstring>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 // One call of a reflected function by its name, as the host's `call` makes it: a parameter block
@@ -20,25 +22,10 @@ public:
 	FReflectedCall(UObject* InTarget, const TCHAR* FunctionName)
 	    : Target(InTarget), Function(InTarget->FindFunction(FName(FunctionName)))
 	{
-		if (Function && Function->ParmsSize > 0)
+		if (Function)
 		{
-			Block = static_cast<uint8*>(
-			    FMemory::Malloc(Function->ParmsSize, static_cast<uint32>(Function->GetMinAlignment())));
-			for (const UProperty* Parm = Function->PropertyLink; Parm; Parm = Parm->PropertyLinkNext)
-			{
-				Parm->InitializeValue_InContainer(Block);
-			}
-		}
-	}
-	~FReflectedCall()
-	{
-		if (Block)
-		{
-			for (const UProperty* Parm = Function->PropertyLink; Parm; Parm = Parm->PropertyLinkNext)
-			{
-				Parm->DestroyValue_InContainer(Block);
-			}
-			FMemory::Free(Block);
+			Parameters.emplace(Function);
+			Block = Parameters->GetData();
 		}
 	}
 	FReflectedCall(const FReflectedCall&) = delete;
@@ -99,5 +86,6 @@ private:
 
 	UObject* Target;
 	UFunction* Function;
+	std::optional<FFunctionParameters> Parameters;
 	uint8* Block = nullptr;
 };

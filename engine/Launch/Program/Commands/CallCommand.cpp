@@ -3,49 +3,11 @@
 #include "Host/HostSession.h"
 #include "Reflection/HostTargets.h"
 #include "UObject/Class.h"
+#include "UObject/FunctionParameters.h"
 #include "UObject/UnrealType.h"
 
 namespace
 {
-// One call's parameters, laid out as the function describes them; every value is constructed on
-// creation and destroyed with the block.
-class FParameterBlock
-{
-public:
-	explicit FParameterBlock(const UFunction* InFunction) : Function(InFunction)
-	{
-		if (Function->ParmsSize > 0)
-		{
-			Memory = static_cast<uint8*>(
-			    FMemory::Malloc(Function->ParmsSize, static_cast<uint32>(Function->GetMinAlignment())));
-			checkf(Memory, "Out of memory for a call's parameters.");
-			for (const UProperty* Parm = Function->PropertyLink; Parm; Parm = Parm->PropertyLinkNext)
-			{
-				Parm->InitializeValue_InContainer(Memory);
-			}
-		}
-	}
-	~FParameterBlock()
-	{
-		if (Memory)
-		{
-			for (const UProperty* Parm = Function->PropertyLink; Parm; Parm = Parm->PropertyLinkNext)
-			{
-				Parm->DestroyValue_InContainer(Memory);
-			}
-			FMemory::Free(Memory);
-		}
-	}
-	FParameterBlock(const FParameterBlock&) = delete;
-	FParameterBlock& operator=(const FParameterBlock&) = delete;
-
-	uint8* Data() const { return Memory; }
-
-private:
-	const UFunction* Function;
-	uint8* Memory = nullptr;
-};
-
 const UProperty* FindParameter(const UFunction* Function, FStringView Name)
 {
 	for (const UProperty* Parm = Function->PropertyLink; Parm; Parm = Parm->PropertyLinkNext)
@@ -80,7 +42,7 @@ bool RunCall(const FHostCommand& Command, FHostSession& Session)
 		                     TEXT("'"));
 	}
 
-	const FParameterBlock Parms(Function);
+	const FFunctionParameters Parms(Function);
 	for (SIZE_T Index = 1; Index < Command.Arguments.size(); ++Index)
 	{
 		const FHostArgument& Argument = Command.Arguments[Index];
@@ -94,14 +56,14 @@ bool RunCall(const FHostCommand& Command, FHostSession& Session)
 			return Session.Error(FString(TEXT("unknown parameter '")) + Argument.Name + TEXT("' of '") + FunctionName +
 			                     TEXT("'"));
 		}
-		if (!Parm->ImportTextWhole(Argument.Value, Parm->ContainerPtrToValuePtr<void>(Parms.Data())))
+		if (!Parm->ImportTextWhole(Argument.Value, Parm->ContainerPtrToValuePtr<void>(Parms.GetData())))
 		{
 			return Session.Error(FString(TEXT("'")) + Argument.Value + TEXT("' is not a ") +
 			                     HostTargets::KindName(Parm) + TEXT(" value for '") + Argument.Name + TEXT("'"));
 		}
 	}
 
-	Target->ProcessEvent(Function, Parms.Data());
+	Target->ProcessEvent(Function, Parms.GetData());
 
 	FString Line = TargetName + TEXT(".") + FunctionName + TEXT(":");
 	for (const UProperty* Parm = Function->PropertyLink; Parm; Parm = Parm->PropertyLinkNext)
@@ -109,7 +71,7 @@ bool RunCall(const FHostCommand& Command, FHostSession& Session)
 		if (Parm->HasAnyPropertyFlags(CPF_OutParm))
 		{
 			FString Value;
-			Parm->ExportTextItem(Value, Parm->ContainerPtrToValuePtr<void>(Parms.Data()));
+			Parm->ExportTextItem(Value, Parm->ContainerPtrToValuePtr<void>(Parms.GetData()));
 			Line += FString(TEXT(" ")) + Parm->GetName() + TEXT("=") + Value;
 		}
 	}
