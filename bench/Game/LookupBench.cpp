@@ -4,6 +4,7 @@
 #include "ProjectSettings.h"
 #include "UObject/Class.h"
 #include "UObject/CompiledInDefer.h"
+#include "UObject/FunctionParameters.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
 #include "UObject/UnrealType.h"
@@ -104,18 +105,16 @@ void BM_GetAppVersion(benchmark::State& State)
 		State.SkipWithError("GetAppVersion is not a function of its result alone");
 		return;
 	}
-	alignas(FString) uint8 Parms[sizeof(FString)];
-	Result->InitializeValue_InContainer(Parms);
+	const FFunctionParameters Parms(Function);
 	for (auto _ : State)
 	{
-		Library->ProcessEvent(Function, Parms);
-		benchmark::DoNotOptimize(Parms);
+		Library->ProcessEvent(Function, Parms.GetData());
+		benchmark::DoNotOptimize(Parms.GetData());
 	}
-	if (Result->ContainerPtrToValuePtr<FString>(Parms)->ToUtf8() != "1.4.2")
+	if (Result->ContainerPtrToValuePtr<FString>(Parms.GetData())->ToUtf8() != "1.4.2")
 	{
 		State.SkipWithError("not the sample project's version");
 	}
-	Result->DestroyValue_InContainer(Parms);
 }
 BENCHMARK(BM_GetAppVersion);
 } // namespace
