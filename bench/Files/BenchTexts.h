@@ -29,3 +29,10 @@ const FBenchText& GetBenchText(EBenchText Kind);
 
 // A file name in the benchmarks' temporary folder.
 std::string BenchPath(const std::string& Name);
+
+// Registers a benchmark taking an EBenchText once for each of the four texts.
+#define FILES_BENCH_EACH_TEXT(Function)                                                                                \
+	BENCHMARK_CAPTURE(Function, AsciiProse, EBenchText::AsciiProse)->Unit(benchmark::kMillisecond);                    \
+	BENCHMARK_CAPTURE(Function, MixedEuropean, EBenchText::MixedEuropean)->Unit(benchmark::kMillisecond);              \
+	BENCHMARK_CAPTURE(Function, Cjk, EBenchText::Cjk)->Unit(benchmark::kMillisecond);                                  \
+	BENCHMARK_CAPTURE(Function, RandomBytes, EBenchText::RandomBytes)->Unit(benchmark::kMillisecond)

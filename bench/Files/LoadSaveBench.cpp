@@ -121,12 +121,6 @@ void BM_WriteBytes(benchmark::State& State)
 }
 } // namespace
 
-#define FILES_BENCH_EACH_TEXT(Function)                                                                                \
-	BENCHMARK_CAPTURE(Function, AsciiProse, EBenchText::AsciiProse)->Unit(benchmark::kMillisecond);                    \
-	BENCHMARK_CAPTURE(Function, MixedEuropean, EBenchText::MixedEuropean)->Unit(benchmark::kMillisecond);              \
-	BENCHMARK_CAPTURE(Function, Cjk, EBenchText::Cjk)->Unit(benchmark::kMillisecond);                                  \
-	BENCHMARK_CAPTURE(Function, RandomBytes, EBenchText::RandomBytes)->Unit(benchmark::kMillisecond)
-
 FILES_BENCH_EACH_TEXT(BM_LoadFileToString);
 FILES_BENCH_EACH_TEXT(BM_ReadPlusIcu);
 FILES_BENCH_EACH_TEXT(BM_LoadPeakMemory);
